@@ -64,15 +64,22 @@ void ServerTest::addresses() {
 
     QCOMPARE(location::shownLocation("postgresql://desk:secret@server:5433/shop"),
              QString("postgresql://desk@server:5433/shop"));
+    QCOMPARE(location::shownLocation("postgresql://server/shop?password=secret&sslmode=require"),
+             QString("postgresql://server/shop?sslmode=require&password=***"));
     QCOMPARE(location::shownLocation("/srv/db/tabulox.mde"), QString("/srv/db/tabulox.mde"));
 }
 
 void ServerTest::valuesGoInAsTheyAre() {
-    QCOMPARE(pgdialect::inlined("SELECT '?', \"a?\" FROM t WHERE a = ? AND b = ?",
-                                {QString("it's \\ ?"), QVariant()}),
-             QString("SELECT '?', \"a?\" FROM t WHERE a = 'it''s \\ ?' AND b = NULL"));
-    QCOMPARE(pgdialect::inlined("VALUES (?, ?, ?)", {12.5, qlonglong(7), true}),
-             QString("VALUES ('12.5', '7', '1')"));
+    QCOMPARE(
+        pgdialect::inlined("SELECT '?', \"a?\" FROM t WHERE a = ? AND b = ? AND c = ?",
+                           {QString("it's \\ ?"), QVariant(), QString()}),
+        QString("SELECT '?', \"a?\" FROM t WHERE a = E'it''s \\\\ ?' AND b = NULL AND c = NULL"));
+    QCOMPARE(pgdialect::inlined("VALUES (?, ?, ?, ?)", {12.5, 0.1, qlonglong(7), true}),
+             QString("VALUES (E'12.5', E'0.1', E'7', '1')"));
+    // Where a ? could hide from the scan, no value is placed.
+    for (const char* sql :
+         {"SELECT ? -- ?", "SELECT ? /* ? */", "SELECT $$?$$, ?", "SELECT E'\\'?', ?"})
+        QVERIFY_THROWS_EXCEPTION(StoreError, pgdialect::inlined(sql, {1}));
     QVERIFY_THROWS_EXCEPTION(StoreError, pgdialect::inlined("VALUES (?, ?)", {1}));
     QVERIFY_THROWS_EXCEPTION(StoreError, pgdialect::inlined("VALUES (?)", {1, 2}));
     QVERIFY_THROWS_EXCEPTION(StoreError, pgdialect::inlined("VALUES (?)", {QString(QChar(0))}));
@@ -86,6 +93,13 @@ void ServerTest::valuesGoInAsTheyAre() {
     for (const QString& name : names)
         db->exec("INSERT INTO cus (id, name, h3) VALUES (?, ?, ?)", {name, name, 0.1});
     QCOMPARE(rowsOf(*db, "SELECT name FROM cus ORDER BY id2"), names);
+    // An address may turn off standard strings: a backslash still cannot end a value.
+    std::unique_ptr<Database> old = Database::openExisting(
+        testing::withSetting(place.address(), "standard_conforming_strings=off"));
+    for (const QString& name : {QString("ends with \\"), QString("\\'); DELETE FROM cus; --")})
+        old->exec("INSERT INTO cus (id, name, h3) VALUES (?, ?, ?)", {name, name, 0});
+    QCOMPARE(rowsOf(*old, "SELECT name FROM cus ORDER BY id2").mid(names.size()),
+             (QStringList{"ends with \\", "\\'); DELETE FROM cus; --"}));
     QCOMPARE(db->scalar("SELECT h3 FROM cus WHERE name = ?", {names.first()}).toDouble(), 0.1);
     // A number bound where text is compared, and text where a number is.
     db->exec("INSERT INTO numlimit (num, h, codeins) VALUES (?, ?, ?)", {123, "40", "h3"});
