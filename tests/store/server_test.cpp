@@ -61,6 +61,14 @@ void ServerTest::addresses() {
         pgdialect::parseAddress("postgresql://h/db?application_name=x'%20host%3Dy"), false, false);
     QVERIFY(options.startsWith("application_name='x\\' host=y'"));
     QVERIFY(options.contains("lock_timeout=5000"));
+    // The environment's settings still reach the server, and the address's own come last.
+    qputenv("PGOPTIONS", "-c search_path=shop1");
+    const QString withEnvironment = pgdialect::connectOptions(
+        pgdialect::parseAddress("postgresql://h/db?options=-c%20search_path%3Dshop2"), false, false);
+    qunsetenv("PGOPTIONS");
+    QVERIFY2(withEnvironment.indexOf("search_path=shop1") > 0 &&
+                 withEnvironment.indexOf("search_path=shop1") < withEnvironment.indexOf("search_path=shop2"),
+             qPrintable(withEnvironment));
 
     QCOMPARE(location::shownLocation("postgresql://desk:secret@server:5433/shop"),
              QString("postgresql://desk@server:5433/shop"));
